@@ -1,6 +1,7 @@
 #include "support/Test.h"
 
 #include "SampleRuns.h"
+#include "Server.h"
 #include "archive/Archive.h"
 
 #include <QtSql/QSqlQuery>
@@ -24,12 +25,12 @@ QString Ask(const Archive& archive, const QString& sql)
 {
     QSqlQuery query(archive.GetDatabase());
     if (!query.exec(sql))
-        return archive.GetErrorText();
+        return "(error)";
     QStringList rows;
     while (query.next()) {
         QStringList row;
         for (int i = 0; i < query.record().count(); ++i)
-            row += query.value(i).toString();
+            row += query.isNull(i) ? QString() : query.value(i).toString();
         rows += row.join('|');
     }
     return rows.join(' ');
@@ -84,16 +85,19 @@ private slots:
     void adding()
     {
         const auto [adds, counts, runs] = CurrentRow<std::vector<Runs>, QString, QString>();
-        Archive archive;
-        QVERIFY2(archive.OpenTemporary(true), qPrintable(archive.GetErrorText()));
-        QStringList counted;
-        for (const Runs& add : adds) {
-            AddedRuns added;
-            QVERIFY2(archive.Add(add, &added), qPrintable(archive.GetErrorText()));
-            counted += CountsOf(added);
+        for (const bool isServer : {false, true}) {
+            Archive archive;
+            QVERIFY2(isServer ? archive.Create(Server::NewDatabase()) : archive.OpenTemporary(true),
+                     qPrintable(archive.GetErrorText()));
+            QStringList counted;
+            for (const Runs& add : adds) {
+                AddedRuns added;
+                QVERIFY2(archive.Add(add, &added), qPrintable(archive.GetErrorText()));
+                counted += CountsOf(added);
+            }
+            QCOMPARE(counted.join("; "), counts);
+            QCOMPARE(Ask(archive, runsOfUnits), runs);
         }
-        QCOMPARE(counted.join("; "), counts);
-        QCOMPARE(Ask(archive, runsOfUnits), runs);
     }
 
     void valuesComeBack()
@@ -102,24 +106,123 @@ private slots:
         run.values[6] = -0.0;
         run.texts = {{4, "\"a\\b\"\n\u00fc"}, {6, "9007199254740993"}};
         QTemporaryDir folder;
-        const QString url = folder.filePath("line.zya");
-        QVERIFY(Archive().Create(url));
-        {
+        for (const QString& url : {folder.filePath("line.zya"), Server::NewDatabase()}) {
+            QVERIFY(Archive().Create(url));
             Archive archive;
-            QVERIFY(archive.Open(url, Archive::Mode::ReadWrite));
-            QVERIFY2(archive.Add({&run, 1}, nullptr), qPrintable(archive.GetErrorText()));
+            QVERIFY2(archive.Open(url, Archive::Mode::ReadWrite) && archive.Add({&run, 1}, nullptr),
+                     qPrintable(archive.GetErrorText()));
+            QVERIFY(archive.Open(url, Archive::Mode::ReadOnly));
+            QCOMPARE(Ask(archive, "SELECT path, unit, num, text, code, lower, upper FROM value WHERE kind = "
+                                  "7 ORDER BY pos"),
+                     QString("Supply / Core / Core voltage|V|1.05||-1|1.1|1.3 "
+                             "Supply / Core / State|||\"a\\b\"\n\u00fc|1|| "
+                             "Supply / I/O / I/O voltage|V|0|9007199254740993|1||"));
+            QCOMPARE(Ask(archive,
+                         "SELECT path, num, is_first FROM failure f JOIN component c ON c.id = f.component"),
+                     QString("Supply / Core / Core voltage|1.05|1"));
+        }
+    }
+
+    // What came before the tables of its month were made: here as if the month had been too far in the
+    // future.
+    void runsMoveIntoTheirMonth()
+    {
+        Archive archive;
+        QVERIFY(archive.Create(Server::NewDatabase()));
+        const Run first = SampleRuns::Of("A", 5, -1), late = SampleRuns::Of("A", 1);
+        QVERIFY(archive.Add({&first, 1}, nullptr));
+        for (const QString table : {"run", "run_values", "failure"})
+            for (const QString sql : {"ALTER TABLE %1 DETACH PARTITION %1_2026_11",
+                                      "INSERT INTO %1 SELECT * FROM %1_2026_11", "DROP TABLE %1_2026_11"})
+                Ask(archive, sql.arg(table));
+        const QString tables = "SELECT tableoid::regclass, count(*) FROM run GROUP BY 1 UNION ALL "
+                               "SELECT tableoid::regclass, count(*) FROM failure GROUP BY 1";
+        QCOMPARE(Ask(archive, tables), QString("run_other|1 failure_other|1"));
+        Archive other;
+        QVERIFY(other.Open(archive.GetShownUrl(), Archive::Mode::ReadWrite));
+        QVERIFY2(other.Add({&late, 1}, nullptr), qPrintable(other.GetErrorText()));
+        QCOMPARE(Ask(other, tables), QString("run_2026_11|2 failure_2026_11|1"));
+        QCOMPARE(Ask(other, runsOfUnits), QString("A|1|1|1|1 A|5|-1|0|1"));
+    }
+
+    void rolesOfAServer()
+    {
+        const QString url = Server::NewDatabase();
+        Archive owner;
+        QVERIFY(owner.Create(url));
+        for (const QString role : {"viewer", "writer"}) {
+            Ask(owner, QString("DROP ROLE IF EXISTS test_%1").arg(role));
+            Ask(owner, QString("CREATE ROLE test_%1 LOGIN IN ROLE zyn_%1").arg(role));
+        }
+        const auto as = [&](const QString& role) {
+            return QString(url).replace("zyn@", "test_" + role + '@');
+        };
+        const Run run = SampleRuns::Of("A", 1);
+        Archive writer;
+        QVERIFY(writer.Open(as("writer"), Archive::Mode::ReadWrite));
+        QVERIFY2(writer.Add({&run, 1}, nullptr), qPrintable(writer.GetErrorText()));
+        Archive viewer;
+        QVERIFY(viewer.Open(as("viewer"), Archive::Mode::ReadWrite));
+        QCOMPARE(Ask(viewer, "SELECT station, num FROM value WHERE pos = 3"), QString("ST1|1.2"));
+        QCOMPARE(Ask(viewer, "SELECT operator FROM run_values"), QString("(error)"));
+        QVERIFY(!viewer.Add({&run, 1}, nullptr));
+        QVERIFY2(viewer.GetErrorText().contains("zyn_writer"), qPrintable(viewer.GetErrorText()));
+    }
+
+    void whatCannotBeOpened_data()
+    {
+        const Rows<QString, QString> row;
+        row("not there", "", "there is no such archive; make one with zyn archive create");
+        row("other.zya", "PRAGMA application_id = 7", "is a database of another program");
+        row("newer.zya", "PRAGMA user_version = 99", "version 99, and this program knows version");
+        row("older.zya", "PRAGMA user_version = 0", "zyn archive upgrade");
+        row("postgresql://zyn:secret@host/line", "", "~/.pgpass");
+        row("postgresql://zyn@host/line?password=secret", "", "~/.pgpass");
+        row("postgresql://zyn@host", "", "names no database");
+        row("postgresql://zyn@/line?host=/nowhere", "", "check that the server runs");
+        row("postgresql://zyn@/line?frob=1", "", "\"frob\" is not understood");
+        row("newer", "UPDATE archive_meta SET version = 99", "version 99, and this program knows version");
+        row("older", "UPDATE archive_meta SET version = 0", "zyn archive upgrade");
+        row("other", "DROP TABLE archive_meta", "holds no archive; make one with zyn archive create");
+    }
+    void whatCannotBeOpened()
+    {
+        const auto [change, says] = CurrentRow<QString, QString>();
+        QTemporaryDir folder;
+        QString url = QTest::currentDataTag();
+        if (!Archive::IsArchive(url))
+            url = change.isEmpty() ? folder.filePath("line.zya") : Server::NewDatabase();
+        else if (!url.contains(':'))
+            url = folder.filePath(url);
+        if (!change.isEmpty()) {
+            Archive archive;
+            QVERIFY2(archive.Create(url), qPrintable(archive.GetErrorText()));
+            Ask(archive, change);
         }
         Archive archive;
-        QVERIFY(archive.Open(url, Archive::Mode::ReadOnly));
-        QCOMPARE(Ask(archive, "SELECT path, unit, num, text, code, lower, upper FROM value WHERE kind = 7"),
-                 QString("Supply / Core / Core voltage|V|1.05||-1|1.1|1.3 "
-                         "Supply / Core / State|||\"a\\b\"\n\u00fc|1|| "
-                         "Supply / I/O / I/O voltage|V|0|9007199254740993|1||"));
-        QCOMPARE(
-            Ask(archive, "SELECT path, num, is_first FROM failure f JOIN component c ON c.id = f.component"),
-            QString("Supply / Core / Core voltage|1.05|1"));
+        for (const Archive::Mode mode : {Archive::Mode::ReadOnly, Archive::Mode::ReadWrite}) {
+            QVERIFY(!archive.Open(url, mode));
+            QVERIFY2(archive.GetErrorText().contains(says), qPrintable(archive.GetErrorText()));
+            QVERIFY(!archive.GetErrorText().contains("secret"));
+        }
+    }
+
+    void aFullDiskKeepsWhatWasThere()
+    {
+        QTemporaryDir folder;
+        Archive archive;
+        QVERIFY(archive.Create(folder.filePath("line.zya")));
+        Ask(archive, "PRAGMA max_page_count = 40");
+        int added = 0;
+        for (Run run = SampleRuns::Of("A", 1); archive.Add({&run, 1}, nullptr);
+             run.comment += std::string(5000, 'x'))
+            run.serial = std::to_string(++added);
+        QVERIFY2(archive.GetErrorText().contains("the disk is full"), qPrintable(archive.GetErrorText()));
+        QVERIFY(!archive.IsFaultOfRuns());
+        QVERIFY(added > 1);
+        QCOMPARE(Ask(archive, "SELECT count(*) FROM value WHERE pos = 3"), QString::number(added));
     }
 };
 
-QTEST_MAIN(ArchiveTest)
+QTEST_GUILESS_MAIN(ArchiveTest)
 #include "ArchiveTest.moc"
