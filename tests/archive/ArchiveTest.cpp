@@ -204,14 +204,12 @@ private slots:
         row("not there", "", "there is no such archive; make one with zyn archive create");
         row("other.zya", "PRAGMA application_id = 7", "is a database of another program");
         row("newer.zya", "PRAGMA user_version = 99", "version 99, and this program knows version");
-        row("older.zya", "PRAGMA user_version = 0", "zyn archive upgrade");
         row("postgresql://zyn:secret@host/line", "", "~/.pgpass");
         row("postgresql://zyn@host/line?password=secret", "", "~/.pgpass");
         row("postgresql://zyn@host", "", "names no database");
         row("postgresql://zyn@/line?host=/nowhere", "", "check that the server runs");
         row("postgresql://zyn@/line?frob=1", "", "\"frob\" is not understood");
         row("newer", "UPDATE archive_meta SET version = 99", "version 99, and this program knows version");
-        row("older", "UPDATE archive_meta SET version = 0", "zyn archive upgrade");
         row("other", "DROP TABLE archive_meta", "holds no archive; make one with zyn archive create");
     }
     void whatCannotBeOpened()
@@ -233,6 +231,37 @@ private slots:
             QVERIFY(!archive.Open(url, mode));
             QVERIFY2(archive.GetErrorText().contains(says), qPrintable(archive.GetErrorText()));
             QVERIFY(!archive.GetErrorText().contains("secret"));
+        }
+    }
+
+    // What version 2 changed, undone.
+    void anOldArchiveIsUpgraded()
+    {
+        Run run = SampleRuns::Of("A", 1);
+        run.attributes = {{3, "DMM1"}};
+        const Run later = With(run, [](Run& other) { other.serial = "B"; });
+        QTemporaryDir folder;
+        for (const QString& url : {folder.filePath("line.zya"), Server::NewDatabase()}) {
+            Archive archive;
+            QVERIFY(archive.Create(url) && archive.Add({&run, 1}, nullptr));
+            const QString type = archive.IsPostgreSql() ? "jsonb" : "TEXT";
+            for (const QString& sql :
+                 {QString("ALTER TABLE run_values DROP COLUMN attributes"),
+                  QString("DROP TABLE attribute_set"), "ALTER TABLE run_values ADD COLUMN attributes " + type,
+                  QString("UPDATE run_values SET attributes = '{\"3\":\"DMM1\"}'"),
+                  QString(archive.IsPostgreSql() ? "UPDATE archive_meta SET version = 1"
+                                                 : "PRAGMA user_version = 1")})
+                QCOMPARE(Ask(archive, sql), QString());
+            QVERIFY(!archive.Open(url, Archive::Mode::ReadWrite));
+            QVERIFY(archive.GetErrorText().contains("zyn archive upgrade " + archive.GetShownUrl()));
+            QVERIFY2(archive.Upgrade(url) && archive.Upgrade(url), qPrintable(archive.GetErrorText()));
+            QVERIFY2(archive.Add({&later, 1}, nullptr), qPrintable(archive.GetErrorText()));
+            QCOMPARE(
+                Ask(archive,
+                    "SELECT serial, replace(s.attributes, ' ', '') FROM unit u JOIN run r ON r.unit = u.id "
+                    "JOIN run_values v ON v.run = r.id JOIN attribute_set s ON s.id = v.attributes "
+                    "ORDER BY serial"),
+                QString("A|{\"3\":\"DMM1\"} B|{\"3\":\"DMM1\"}"));
         }
     }
 
